@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+
+#include "session/connection.h"
 
 namespace {
 
@@ -17,14 +20,19 @@ TEST(DataFolder, LiesBesideAFile) {
 }
 
 TEST(DataFolder, IsNamedAfterServerAndDatabaseAndNothingElse) {
-  EXPECT_EQ(DataFolderOf("postgresql://ada:se/cret@db.example:5432/practice?sslmode=require", "/own"),
-            "/own/db.example_5432_practice");
-  EXPECT_EQ(DataFolderOf("postgresql://db.example:5432/practice", "/own"), "/own/db.example_5432_practice");
-  EXPECT_EQ(DataFolderOf("postgresql://ada@/practice?host=/run/pg&port=1", "/own"), "/own/run_pg_practice");
+  for (const auto& [url, folder] : std::map<std::string, std::string>{
+           {"postgresql://ada:se%2Fcret@db.example:5433/practice?sslmode=require", "db.example_5433_practice"},
+           {"postgresql://db.example/?dbname=practice&port=5433", "db.example_5433_practice"},
+           {"postgresql://db.example:5432/practice", "db.example_practice"},
+           {"postgresql://ada@/practice?host=/run/pg&port=1", "run_pg_1_practice"},
+           {"postgresql:///?host=/run/pg&dbname=other", "run_pg_other"},
+           {"postgresql:///../..", "practice.._.."}}) {
+    EXPECT_EQ(DataFolderOf(url, "/own"), "/own/" + folder) << url;
+  }
+  EXPECT_THROW(DataFolderOf("postgresql://ada:se/cret@db.example/practice", "/own"), session::DatabaseError);
   EXPECT_EQ(DataFolderOf("odbc:DSN=practice;UID=ada;PWD=secret", "/own"), "/own/practice");
   EXPECT_EQ(DataFolderOf("odbc:Driver={PostgreSQL Unicode};server=db.example;PWD={a;DSN=x};Database=practice", "/own"),
             "/own/db.example_practice");
-  EXPECT_EQ(DataFolderOf("postgresql:///../..", "/own"), "/own/practice.._..");
 }
 
 }  // namespace
